@@ -6,6 +6,7 @@
 #include "doorunits.h"
 #include "doorunitstate.h"
 #include "logingate.h"
+#include "operatoradder.h"
 #include "operatorview.h"
 #include "pinhash.h"
 #include "recordcursor.h"
@@ -80,6 +81,7 @@ class TestServer : public QObject
     Q_OBJECT
 
     QString m_connection = QStringLiteral("postgresql://");
+    QString m_building;
 
 private slots:
     void initTestCase()
@@ -89,6 +91,7 @@ private slots:
         // A building name that tries to leave its quoting.
         const QString building = QStringLiteral("Test \"x\"; DROP SCHEMA quorvane; -- %1")
                                      .arg(QCoreApplication::applicationPid());
+        m_building = building;
         const Expected<server::Place> place = server::parse(m_connection, building);
         QVERIFY2(place, qPrintable(place.error()));
         server::use(*place);
@@ -121,6 +124,30 @@ private slots:
         QVERIFY(!gate.acceptsPin(QStringLiteral("123")));
         QVERIFY(!gate.acceptsPin(view.field(OperatorView::kPassword)));
         QVERIFY(pinhash::isDigest(view.field(OperatorView::kPassword)));
+        QCOMPARE(view.shownPin(), QString());
+
+        // Add User on a server stores a digest too, and the new operator logs in.
+        OperatorAdder adder(view);
+        QVERIFY(adder.begin());
+        QVERIFY(adder.save(QStringLiteral("clerk2"), QStringLiteral("9999")));
+        QCOMPARE(ask("SELECT count(*) FROM quorvane.user_pin WHERE password = '9999'").toInt(), 0);
+        QVERIFY(gate.lookUp(QStringLiteral("clerk2")));
+        QVERIFY(gate.acceptsPin(QStringLiteral("9999")));
+    }
+
+    // A server that cannot be reached is named, without its password.
+    void unreachable()
+    {
+        QString said;
+        QCOMPARE(runDb({"check", "--database",
+                        "postgresql://someone:s3cret-pw@127.0.0.1:9/nodb?connect_timeout=2",
+                        "--building", "Main"},
+                       &said),
+                 1);
+        server::use(*server::parse(m_connection, m_building));
+        QVERIFY2(said.contains("127.0.0.1:9/nodb") && said.contains("cannot be reached"),
+                 qPrintable(said));
+        QVERIFY2(!said.contains("s3cret-pw"), qPrintable(said));
     }
 
     // The door units and each unit's record live in the building as in a room file.
