@@ -15,6 +15,7 @@
 #include "roomimport.h"
 #include "schema.h"
 #include "server.h"
+#include "serverannouncements.h"
 #include "serversetup.h"
 #include "testdatabase.h"
 #include "transferlog.h"
@@ -23,7 +24,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,8 +122,15 @@ private slots:
         QVERIFY(gate.acceptsPin(QStringLiteral("1234")));
         QVERIFY(!gate.acceptsPin(QStringLiteral("123")));
         QVERIFY(!gate.acceptsPin(view.field(OperatorView::kPassword)));
-        QVERIFY(pinhash::isDigest(view.field(OperatorView::kPassword)));
+        // The view shows no digest, only what tells a changed PIN.
+        QVERIFY(!pinhash::isDigest(view.field(OperatorView::kPassword)));
+        QVERIFY(!view.field(OperatorView::kPassword).isEmpty());
         QCOMPARE(view.shownPin(), QString());
+        QCOMPARE(ask("SELECT count(*) FROM quorvane.pin_failure WHERE \"user\" = 'boss'").toInt(),
+                 2);
+        QVERIFY(gate.acceptsPin(QStringLiteral("1234")));
+        QCOMPARE(ask("SELECT count(*) FROM quorvane.pin_failure WHERE \"user\" = 'boss'").toInt(),
+                 0);
 
         // Add User on a server stores a digest too, and the new operator logs in.
         OperatorAdder adder(view);
@@ -129,6 +139,48 @@ private slots:
         QCOMPARE(ask("SELECT count(*) FROM quorvane.user_pin WHERE password = '9999'").toInt(), 0);
         QVERIFY(gate.lookUp(QStringLiteral("clerk2")));
         QVERIFY(gate.acceptsPin(QStringLiteral("9999")));
+        // Edit User gives a new PIN through the same view; the old one no longer logs in.
+        QVERIFY(view.setField(OperatorView::kPassword, QStringLiteral("8888")));
+        QVERIFY(view.updateBatch());
+        QVERIFY(gate.lookUp(QStringLiteral("clerk2")));
+        QVERIFY(!gate.acceptsPin(QStringLiteral("9999")));
+        QVERIFY(gate.acceptsPin(QStringLiteral("8888")));
+        QVERIFY(view.deleteCurrent());
+        QCOMPARE(ask("SELECT count(*) FROM quorvane.user_pin WHERE \"user\" = 'clerk2'").toInt(),
+                 0);
+        // A PIN as typed is never stored, whoever writes the view.
+        QVERIFY(!ask("UPDATE quorvane.operators SET password = '1111' WHERE \"user\" = 'clerk2' "
+                     "RETURNING id")
+                     .isValid());
+
+        // A login role of its own, given nothing: it logs in, and reads no digest.
+        const server::Place owner = server::place();
+        ask("DROP ROLE IF EXISTS quorvane_clerk");
+        ask("CREATE ROLE quorvane_clerk LOGIN PASSWORD 'clerk-pw'");
+        server::use(*server::parse(m_connection + "?user=quorvane_clerk&password=clerk-pw",
+                                   owner.building));
+        QString denied;
+        bool right = false;
+        bool wrong = true;
+        {
+            OperatorView clerks;
+            const Outcome opened = clerks.openIn(server::folder());
+            LoginGate clerkGate(clerks);
+            right = opened && clerkGate.lookUp("boss") && clerkGate.acceptsPin("1234");
+            wrong = clerkGate.acceptsPin("4321");
+            const QString name = database::uniqueConnectionName("test-clerk");
+            if (!database::connect(roomPath(), name, database::Access::AsFound).isValid()) {
+                QSqlQuery digests(QSqlDatabase::database(name, false));
+                if (!digests.exec("SELECT password FROM quorvane.user_pin"))
+                    denied = digests.lastError().nativeErrorCode();
+            }
+            database::close(name);
+        }
+        server::use(owner);
+        ask("DROP ROLE quorvane_clerk");
+        QVERIFY(right);
+        QVERIFY(!wrong);
+        QCOMPARE(denied, QStringLiteral("42501"));
     }
 
     // A server that cannot be reached is named, without its password.
@@ -168,6 +220,136 @@ private slots:
             said = QString::fromUtf8(companion.readAll());
             QCOMPARE(said.contains(m_building), !folderNamed);
         }
+    }
+
+    // Connections written wrong: each is told by the setting at fault, and
+    // its password shows in nothing the companion or the program prints.
+    void connectionForms_data()
+    {
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("missing ]") << "postgresql://alice:S3cretPW@[::1/postgres"
+                                   << "cannot be read: check its form";
+        QTest::newRow("bad %-escape") << "postgresql://alice:S3cretPW@localhost/db%zz"
+                                      << "cannot be read: check its form";
+        QTest::newRow("unclosed quote") << "host=localhost password='S3cretPW"
+                                        << "cannot be read: check its form";
+        QTest::newRow("URI inside dbname=") << "dbname=postgresql://alice:S3cretPW@localhost/x"
+                                            << "dbname holds a whole connection";
+        QTest::newRow("port=abc") << "host=localhost port=abc password=S3cretPW"
+                                  << "port must be a number from 1 to 65535";
+        QTest::newRow("port 99999") << "postgresql://alice:S3cretPW@localhost:99999/x"
+                                    << "port must be a number from 1 to 65535";
+        QTest::newRow("connect_timeout") << "host=localhost connect_timeout=soon password=S3cretPW"
+                                         << "connect_timeout must be a whole number";
+        QTest::newRow("sslmode") << "sslmode=always password=S3cretPW"
+                                 << "sslmode must be";
+        // The test server offers no SSL over TCP, or none a client could check.
+        QTest::newRow("SSL the server cannot meet")
+            << QStringLiteral("host=%1 sslmode=verify-full sslrootcert=/nonexistent "
+                              "password=S3cretPW")
+                   .arg(qEnvironmentVariable("PGHOST", "localhost"))
+            << "answers, but not with the SSL the connection asks for (sslmode=verify-full)";
+    }
+    void connectionForms()
+    {
+        QFETCH(QString, connection);
+        QFETCH(QString, told);
+        const server::Place owner = server::place();
+        QString said;
+        // A connection that cannot be read is a usage error; one the server refuses is not.
+        QCOMPARE(runDb({"check", "--database", connection, "--building", "Main"}, &said),
+                 told.startsWith("answers") ? 1 : 2);
+        server::use(owner);
+        QVERIFY2(said.contains(told), qPrintable(said));
+        QVERIFY2(!said.contains("S3cretPW"), qPrintable(said));
+        QProcess program;
+        program.start(QStringLiteral(QUORVANE_EXECUTABLE),
+                      {"--check-data", "--database", connection, "--building", "Main"});
+        QVERIFY(program.waitForFinished(60000));
+        const QString printed =
+            QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        QVERIFY(program.exitCode() != 0);
+        QVERIFY2(printed.contains(told), qPrintable(printed));
+        QVERIFY2(!printed.contains("S3cretPW"), qPrintable(printed));
+    }
+
+    // Building names that once reached the server as SQL, broke the LISTEN,
+    // or were cut by it: each is prepared or refused by init whole, and one
+    // prepared hears another PC's change with nothing else touched.
+    void buildingNames_data()
+    {
+        QTest::addColumn<QString>("building");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("leaves its quoting") << "x;DELETE FROM \"Main\".\"Room_tel\";--\"" << true;
+        QTest::newRow("a dot") << "Main St. 1" << true;
+        QTest::newRow("Chinese") << "北楼" << true;
+        QTest::newRow("21 Chinese characters") << QString(21, QChar(0x697C)) << true;
+        QTest::newRow("22 Chinese characters") << QString(22, QChar(0x697C)) << false;
+        QTest::newRow("64 letters") << QString(64, QLatin1Char('b')) << false;
+    }
+    void buildingNames()
+    {
+        QFETCH(QString, building);
+        QFETCH(bool, accepted);
+        const server::Place owner = server::place();
+        QString said;
+        QCOMPARE(runDb({"init", "--database", m_connection, "--building", "Main"}, &said), 0);
+        ask("DELETE FROM \"Main\".\"Room_tel\"");
+        ask("INSERT INTO \"Main\".\"Room_tel\" (\"Room\") VALUES ('1'), ('2')");
+        const int status =
+            runDb({"init", "--database", m_connection, "--building", building}, &said);
+        if (!accepted) {
+            server::use(owner);
+            QCOMPARE(status, 2);
+            QVERIFY2(said.contains("at most 63 bytes: at most 21 Chinese characters or 63 "
+                                   "letters"),
+                     qPrintable(said));
+            QCOMPARE(ask("SELECT count(*) FROM pg_namespace WHERE nspname LIKE ?",
+                         {building.left(20) + '%'})
+                         .toInt(),
+                     0);
+            return;
+        }
+        QVERIFY2(status == 0, qPrintable(said));
+        QVERIFY2(!said.contains("NOTICE"), qPrintable(said));
+        {
+            RecordCursor cursor(schema::directoryTable());
+            QVERIFY(cursor.open(roomPath()));
+            ServerAnnouncements heard;
+            QSignalSpy told(&heard, &ServerAnnouncements::changed);
+            QCOMPARE(heard.offReason(), QString());
+            ask("INSERT INTO \"Room_tel\" (\"Room\") VALUES ('301')");
+            QTRY_COMPARE_WITH_TIMEOUT(cursor.rowCount(), 1, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 5000);
+            QCOMPARE(told.first().first().toString(), QStringLiteral("Room_tel"));
+            // Another building's change is not this one's.
+            told.clear();
+            ask("UPDATE \"Main\".\"Room_tel\" SET \"TEL1\" = '1' WHERE \"Room\" = '1'");
+            ask("INSERT INTO \"Room_tel\" (\"Room\") VALUES ('302')");
+            QTRY_COMPARE_WITH_TIMEOUT(cursor.rowCount(), 2, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 5000);
+        }
+        ask(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(database::quotedIdentifier(building)));
+        server::use(owner);
+        QCOMPARE(ask("SELECT count(*) FROM \"Main\".\"Room_tel\"").toInt(), 2);
+    }
+
+    // A building whose triggers announce the way an older Quorvane did: its
+    // windows say live updates are off and why, until the program opening it
+    // renews the announcements.
+    void olderAnnouncements()
+    {
+        ask("CREATE OR REPLACE FUNCTION quorvane.announce_change() RETURNS trigger LANGUAGE "
+            "plpgsql AS $$ BEGIN PERFORM pg_notify('quorvane_' || TG_TABLE_SCHEMA, TG_TABLE_NAME); "
+            "RETURN NULL; END $$");
+        {
+            ServerAnnouncements heard;
+            QVERIFY2(heard.offReason().contains("older Quorvane"), qPrintable(heard.offReason()));
+        }
+        QVERIFY(serversetup::renew());
+        ServerAnnouncements heard;
+        QCOMPARE(heard.offReason(), QString());
     }
 
     // The door units and each unit's record live in the building as in a room file.
@@ -274,22 +456,58 @@ private slots:
         QVERIFY(stored == finalValues[0] || stored == finalValues[1]);
     }
 
-    // The connection dropped under an open cursor: the write in hand is
-    // refused with the values kept, and the next one reconnects.
+    // The connections dropped under an idle window (as a server restart
+    // drops them): listening comes back by itself and what changed meanwhile
+    // is read; the next write reconnects once instead of being refused.
     void connectionLost()
     {
         RecordCursor cursor(schema::directoryTable());
         QVERIFY(cursor.open(roomPath()));
+        ServerAnnouncements heard;
+        QSignalSpy told(&heard, &ServerAnnouncements::changed);
+        ask("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid <> pg_backend_pid() "
+            "AND application_name = 'quorvane' AND datname = current_database()");
+        ask("UPDATE \"Room_tel\" SET \"TEL2\" = '5556666' WHERE \"Room\" = '102'");
+        QTRY_COMPARE_WITH_TIMEOUT(cursor.value(1, 2), QStringLiteral("5556666"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 15000);
+        // Heard again: a change made now arrives too.
+        ask("UPDATE \"Room_tel\" SET \"TEL2\" = '5556667' WHERE \"Room\" = '102'");
+        QTRY_COMPARE_WITH_TIMEOUT(cursor.value(1, 2), QStringLiteral("5556667"), 15000);
+
+        // While the server lets nobody in, the window says live updates are off; once
+        // it does again, they are on and what changed is read.
+        const server::Place owner = server::place();
+        const QString database = ask("SELECT current_database()").toString();
+        server::use(*server::parse(m_connection + "/template1", owner.building));
+        const QString aside = database::uniqueConnectionName("test-aside");
+        QVERIFY(!database::connect(roomPath(), aside, database::Access::AsFound).isValid());
+        server::use(owner);
+        const auto allow = [&](bool allowed) {
+            QSqlQuery q(QSqlDatabase::database(aside, false));
+            return q.exec(
+                QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2")
+                    .arg(database::quotedIdentifier(database), allowed ? "true" : "false"));
+        };
+        QVERIFY(allow(false));
+        QSqlQuery(QSqlDatabase::database(aside, false))
+            .exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
+                  "application_name = 'quorvane' AND pid <> pg_backend_pid()");
+        heard.check();
+        const QString off = heard.offReason();
+        QVERIFY(allow(true));
+        database::close(aside);
+        QVERIFY2(!off.isEmpty(), "no word that live updates are off");
+        told.clear();
+        heard.check();
+        QCOMPARE(heard.offReason(), QString());
+        QVERIFY(!told.isEmpty());
+
         ask("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid <> pg_backend_pid() "
             "AND application_name = 'quorvane' AND datname = current_database()");
         QVERIFY(cursor.moveTo(0));
         QVERIFY(cursor.setField(3, QStringLiteral("5557777")));
-        const Outcome refused = cursor.updateBatch();
-        QVERIFY(!refused);
-        QVERIFY2(refused.description().contains("cannot be reached"),
-                 qPrintable(refused.description()));
-        QCOMPARE(cursor.field(3), QStringLiteral("5557777"));
-        QVERIFY(cursor.updateBatch());
+        const Outcome written = cursor.updateBatch();
+        QVERIFY2(written, qPrintable(written.description()));
         QCOMPARE(ask("SELECT \"TEL3\" FROM \"Room_tel\" WHERE \"Room\" = '101'").toString(),
                  QStringLiteral("5557777"));
     }
@@ -301,13 +519,14 @@ private slots:
         const server::Place owner = server::place();
         const QString building = database::quotedIdentifier(owner.building);
         ask("DROP ROLE IF EXISTS quorvane_reader");
-        ask("CREATE ROLE quorvane_reader LOGIN PASSWORD 's3cret-pw'");
+        // A ';' in a password once became a space on its way to libpq.
+        ask("CREATE ROLE quorvane_reader LOGIN PASSWORD 'pa;ss-s3cret'");
         ask(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO quorvane_reader").arg(building));
         ask(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO quorvane_reader")
                 .arg(building));
-        const Expected<server::Place> reader =
-            server::parse(m_connection + QStringLiteral("?user=quorvane_reader&password=s3cret-pw"),
-                          owner.building);
+        const Expected<server::Place> reader = server::parse(
+            m_connection + QStringLiteral("?user=quorvane_reader&password=pa;ss-s3cret"),
+            owner.building);
         QVERIFY(reader);
         server::use(*reader);
         QString refusal;
@@ -324,17 +543,16 @@ private slots:
         const QString viewing = serversetup::viewOnly();
         server::use(owner);
         QVERIFY2(refusal.contains("lets this login only read"), qPrintable(refusal));
-        QVERIFY(!noOperators);
-        QVERIFY2(noOperators.description().contains("this login may not read the operators"),
-                 qPrintable(noOperators.description()));
-        QVERIFY2(viewing.startsWith("Read only"), qPrintable(viewing));
+        // Every login sees who the operators are; none reads their digests.
+        QVERIFY2(noOperators, qPrintable(noOperators.description()));
+        QCOMPARE(viewing, QString());
 
         // The companions' reading commands work for it; what it may not
         // read is told as a refusal, never as something to create.
         ask("CREATE SCHEMA \"No rights\"");
         ask("CREATE TABLE \"No rights\".\"Room_tel\" (id integer)");
         const QString readerUri =
-            m_connection + QStringLiteral("?user=quorvane_reader&password=s3cret-pw");
+            m_connection + QStringLiteral("?user=quorvane_reader&password=pa;ss-s3cret");
         struct Run
         {
             QStringList arguments;
@@ -344,10 +562,10 @@ private slots:
         };
         QTemporaryDir out;
         const QList<Run> runs{
-            {{"check"}, owner.building, 1, "this login may not read the operators"},
+            {{"check"}, owner.building, 0, "operator"},
             {{"history"}, owner.building, 0, ""},
             {{"units"}, owner.building, 0, "COM1"},
-            {{"audit"}, owner.building, 0, "may not read the operators' part"},
+            {{"audit"}, owner.building, 0, ""},
             {{"export", out.filePath("rooms.csv")}, owner.building, 0, ""},
             {{"units"}, "No rights", 1, "may not read building \"No rights\""},
             {{"history"}, "No such", 1, "There is no building \"No such\""},
@@ -365,7 +583,7 @@ private slots:
         ask("DROP SCHEMA \"No rights\" CASCADE");
         for (const QString& shown : {refusal, noOperators.description(), server::folder(),
                                      database::initCommand(server::folder())})
-            QVERIFY2(!shown.contains("s3cret-pw"), qPrintable(shown));
+            QVERIFY2(!shown.contains("s3cret"), qPrintable(shown));
         ask("DROP OWNED BY quorvane_reader");
         ask("DROP ROLE quorvane_reader");
     }
